@@ -1,0 +1,7 @@
+#include "platform/basics/Math.h"
+
+#include "platform/device/Runtime.h"
+
+double platform::Math::random() {
+    return Runtime::current().world().random();
+}

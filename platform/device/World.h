@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "platform/time/Instant.h"
+
+namespace platform {
+
+/// Gives a value in [0, 1) at each call.
+using RandomSource = std::function<double()>;
+
+/// A random source that is seeded differently each time.
+RandomSource freshRandomSource();
+
+/// All that the program learns from outside. Tests replace whichever members they need to.
+struct World {
+    std::function<Instant()> clock = [] { return std::chrono::steady_clock::now(); };
+    RandomSource random = freshRandomSource();
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/display/Bitmap.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/basics/Conversions.h"
+
+namespace platform {
+
+Bitmap::Bitmap(std::shared_ptr<BitmapData> bitmapData) : _bitmapData(std::move(bitmapData)) {
+    _bitmapData->_viewers.push_back(this);
+}
+
+Bitmap::~Bitmap() {
+    std::erase(_bitmapData->_viewers, this);
+}
+
+void Bitmap::render(Surface& surface, const Matrix& matrix) const {
+    const PixelRect place = PixelRect::around(matrix.map(contentBounds()));
+    const PixelRect visible = place.clipped(surface.clip());
+    if (visible.empty()) return;
+    if (matrix == Matrix{1, 1, 1.0 * place.left, 1.0 * place.top}) {
+        _bitmapData->_surface.showOn(surface, {place.left, place.top});
+    } else {
+        renderResampled(surface, matrix, visible);
+    }
+}
+
+/// Gives each pixel of `area` the value of the buffer's pixel that lies under its centre.
+void Bitmap::renderResampled(Surface& surface, const Matrix& matrix, const PixelRect& area) const {
+    std::vector<Pixel> row(area.width());
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const Point source = matrix.unmap({x + 0.5, y + 0.5});
+            row[x - area.left] = premultiplied(_bitmapData->getPixel32(
+                toInt32(std::floor(source.x)), toInt32(std::floor(source.y))));
+        }
+        const PixelRect line{area.left, y, area.right, y + 1};
+        surface.blend(Raster<const Pixel>{row.data(), line.width(), line}, line);
+    }
+}
+
+Rectangle Bitmap::contentBounds() const {
+    return _bitmapData->_surface.clip().toRectangle();
+}
+
+void Bitmap::damageContent() {
+    _bitmapData->_surface.forEachPaintedArea([this](const PixelRect& area) { damage(area); });
+}
+
+}  // namespace platform

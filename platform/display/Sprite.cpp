@@ -1,0 +1,26 @@
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+void Sprite::render(Surface& surface, const Matrix& matrix) const {
+    _graphics.render(surface, matrix, {});
+    DisplayObjectContainer::render(surface, matrix);
+}
+
+Rectangle Sprite::contentBounds() const {
+    Rectangle all = DisplayObjectContainer::contentBounds();
+    all.include(_graphics.bounds());
+    return all;
+}
+
+InteractiveObject* Sprite::hitTest(Point point) {
+    if (InteractiveObject* hit = DisplayObjectContainer::hitTest(point)) return hit;
+    return mouseEnabled() && _graphics.bounds().contains(point) ? this : nullptr;
+}
+
+void Sprite::damageContent() {
+    if (!_graphics.bounds().nowhere()) damage(PixelRect::around(_graphics.bounds()));
+    DisplayObjectContainer::damageContent();
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+/// A position in pixels; y grows downward.
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+}  // namespace platform

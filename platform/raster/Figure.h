@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/raster/Stamp.h"
+#include "platform/raster/Surface.h"
+
+namespace platform {
+
+/// An outline that remembers its stamps: it is rasterised once for each scale and each offset
+/// within a pixel, however often and wherever it is rendered.
+class Figure {
+public:
+    explicit Figure(Outline outline);
+
+    const Rectangle& bounds() const { return _bounds; }
+
+    /// The matrix must hold no NaN.
+    void render(Surface& surface, const Matrix& matrix, Color color) const;
+
+private:
+    struct Rasterised {
+        Matrix matrix;
+        Stamp stamp;
+    };
+
+    const Stamp& stampFor(const Matrix& matrix) const;
+
+    Outline _outline;
+    Rectangle _bounds;
+    bool _isBackdrop;
+    mutable std::vector<Rasterised> _cache;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/geometry/PixelRect.h"
+
+/// The squares into which bitmaps and the screen's damage are divided.
+namespace platform::grid {
+
+constexpr int CELL_SIDE = 64;
+
+/// A square, by its column and row.
+struct Cell {
+    int column;
+    int row;
+
+    PixelRect area() const {
+        return PixelRect{0, 0, CELL_SIDE, CELL_SIDE}.moved({column * CELL_SIDE, row * CELL_SIDE});
+    }
+};
+
+/// The columns and rows that `area` reaches into. It must lie right of and below the origin.
+inline PixelRect span(const PixelRect& area) {
+    if (area.empty()) return {};
+    return {area.left / CELL_SIDE, area.top / CELL_SIDE, (area.right - 1) / CELL_SIDE + 1,
+            (area.bottom - 1) / CELL_SIDE + 1};
+}
+
+/// Calls `visit(cell, piece)` for each piece that the grid cuts `area` into.
+template <class Visit>
+void cut(const PixelRect& area, Visit visit) {
+    const PixelRect cells = span(area);
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        for (int column = cells.left; column < cells.right; ++column) {
+            const Cell cell{column, row};
+            visit(cell, area.clipped(cell.area()));
+        }
+    }
+}
+
+}  // namespace platform::grid

@@ -1,0 +1,87 @@
+#include "platform/raster/Tile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t SAMPLES = std::size_t{grid::CELL_SIDE} * grid::CELL_SIDE;
+constexpr int BLOCK = Stamp::MARGIN;
+static_assert(grid::CELL_SIDE % BLOCK == 0);
+
+/// The inner loop of painting. Its fixed length and its local copy, which nothing can overlap, let
+/// the compiler turn it into a handful of vector instructions on any processor.
+void coverBlock(Coverage* target, const Coverage* source) {
+    std::array<Coverage, BLOCK> block;
+    for (int i = 0; i < BLOCK; ++i) {
+        block[i] = source[i] + multiply(target[i], 255 - source[i]);
+    }
+    std::memcpy(target, block.data(), BLOCK);
+}
+
+/// Works in whole blocks: where one juts out of the stamp it meets the stamp's empty margin.
+void cover(const Raster<Coverage> target, const Raster<const Coverage> source, PixelRect piece) {
+    for (int x = piece.left - piece.left % BLOCK; x < piece.right; x += BLOCK) {
+        for (int y = piece.top; y < piece.bottom; ++y) coverBlock(target.at(x, y), source.at(x, y));
+    }
+}
+
+}  // namespace
+
+Paint Tile::paint(PixelPoint at) const {
+    if (_pixels.empty()) return Stencil{_color, rasterOf(_coverage.data()).moved(at)};
+    return rasterOf(_pixels.data()).moved(at);
+}
+
+std::uint32_t Tile::argbAt(PixelPoint point) const {
+    if (!_painted.contains(point)) return 0;
+    if (_pixels.empty()) {
+        const std::uint32_t alpha = *rasterOf(_coverage.data()).at(point.x, point.y);
+        return alpha > 0 ? alpha << 24 | (_color & ~ALPHA_BITS) : 0;
+    }
+    const Pixel pixel = *rasterOf(_pixels.data()).at(point.x, point.y);
+    return pixel & ALPHA_BITS ? unmultiplied(pixel) : 0;
+}
+
+void Tile::press(const Stamp& stamp, PixelPoint at, Color color, const PixelRect& piece) {
+    if (_painted.empty()) {
+        _color = color;
+        _coverage.resize(SAMPLES);
+    }
+    if (_pixels.empty() && color == _color) {
+        cover(rasterOf(_coverage.data()), stamp.coverage().moved(at), piece);
+        _painted.include(piece);
+    } else {
+        blend(Stencil{color, stamp.coverage().moved(at)}, piece);
+    }
+}
+
+void Tile::blend(const Paint& paint, const PixelRect& piece) {
+    composite(paint, pixels(), piece);
+    _painted.include(piece);
+}
+
+void Tile::fill(Pixel pixel, const PixelRect& piece) {
+    const Raster<Pixel> target = pixels();
+    for (int y = piece.top; y < piece.bottom; ++y) {
+        std::fill_n(target.at(piece.left, y), piece.width(), pixel);
+    }
+    _painted.include(piece);
+}
+
+Raster<Pixel> Tile::pixels() {
+    if (_pixels.empty()) {
+        const std::vector<Coverage> coverage = std::exchange(_coverage, {});
+        _pixels.resize(SAMPLES);
+        if (!_painted.empty()) {
+            composite(Stencil{_color, rasterOf(coverage.data())}, rasterOf(_pixels.data()),
+                      _painted);
+        }
+    }
+    return rasterOf(_pixels.data());
+}
+
+}  // namespace platform
