@@ -41,12 +41,17 @@ void Bitmap::renderResampled(Surface& surface, const Matrix& matrix, const Pixel
     }
 }
 
-Rectangle Bitmap::contentBounds() const {
+Rectangle Bitmap::measure() const {
     return _bitmapData->_surface.clip().toRectangle();
 }
 
 void Bitmap::damageContent() {
+    flushDamage();
     _bitmapData->_surface.forEachPaintedArea([this](const PixelRect& area) { damage(area); });
+}
+
+void Bitmap::flushDamage() {
+    _bitmapData->_surface.flushChanges();
 }
 
 }  // namespace platform

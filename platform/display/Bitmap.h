@@ -20,8 +20,9 @@ public:
 private:
     friend class BitmapData;
 
-    Rectangle contentBounds() const override;
+    Rectangle measure() const override;
     void damageContent() override;
+    void flushDamage() override;
     void renderResampled(Surface& surface, const Matrix& matrix, const PixelRect& area) const;
 
     std::shared_ptr<BitmapData> _bitmapData;

@@ -20,6 +20,12 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(root);
 }
 
+void DisplayObject::remeasure() {
+    for (DisplayObject* object = this; object; object = object->_parent) {
+        object->_contentBounds.reset();
+    }
+}
+
 InteractiveObject* DisplayObject::hitTest(Point point) {
     return contentBounds().contains(point) ? _parent : nullptr;
 }
@@ -46,7 +52,9 @@ EventDispatcher* DisplayObject::bubblesTo() const {
 void DisplayObject::place(double Matrix::*property, double value) {
     if (_parent) damageContent();
     _matrix.*property = value;
-    if (_parent) damageContent();
+    if (!_parent) return;
+    damageContent();
+    _parent->remeasure();
 }
 
 Point DisplayObject::mouse() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/events/EventDispatcher.h"
 #include "platform/geometry/Matrix.h"
 #include "platform/geometry/PixelRect.h"
@@ -48,7 +50,14 @@ public:
 
 protected:
     /// The box around what the object shows, in its own coordinates.
-    virtual Rectangle contentBounds() const = 0;
+    const Rectangle& contentBounds() const {
+        if (!_contentBounds) _contentBounds = measure();
+        return *_contentBounds;
+    }
+
+    /// Works out `contentBounds`, which remembers the answer until `remeasure` is called.
+    virtual Rectangle measure() const = 0;
+    void remeasure();
 
     /// Who takes input at a point in this object's coordinates; null lets it pass to what is below.
     virtual InteractiveObject* hitTest(Point point);
@@ -58,6 +67,9 @@ protected:
 
     /// Damages all that the object shows.
     virtual void damageContent();
+
+    /// Reports the damage that the object has been holding back.
+    virtual void flushDamage() {}
 
     /// Where damage arrives at the top of the tree.
     virtual void collectDamage(const PixelRect& /*area*/) {}
@@ -74,6 +86,7 @@ private:
 
     DisplayObjectContainer* _parent = nullptr;
     Matrix _matrix;
+    mutable std::optional<Rectangle> _contentBounds;
 };
 
 }  // namespace platform

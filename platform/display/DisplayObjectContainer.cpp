@@ -14,6 +14,7 @@ void DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
     if (added._parent) added._parent->removeChild(added);
     _children.push_back(std::move(child));
     added._parent = this;
+    remeasure();
     added.damageContent();
     if (!wasOnStage && added.stage()) added.dispatchEvent(Event(Event::ADDED_TO_STAGE));
 }
@@ -22,6 +23,7 @@ void DisplayObjectContainer::removeChild(DisplayObject& child) {
     if (child._parent != this) return;
     child.damageContent();
     child._parent = nullptr;
+    remeasure();
     std::erase_if(_children, [gone = &child](const auto& held) { return held.get() == gone; });
 }
 
@@ -29,7 +31,7 @@ void DisplayObjectContainer::render(Surface& surface, const Matrix& matrix) cons
     for (const auto& child : _children) child->render(surface, child->_matrix.then(matrix));
 }
 
-Rectangle DisplayObjectContainer::contentBounds() const {
+Rectangle DisplayObjectContainer::measure() const {
     Rectangle all;
     for (const auto& child : _children) all.include(child->bounds());
     return all;
@@ -48,6 +50,10 @@ InteractiveObject* DisplayObjectContainer::hitTest(Point point) {
 
 void DisplayObjectContainer::damageContent() {
     for (const auto& child : _children) child->damageContent();
+}
+
+void DisplayObjectContainer::flushDamage() {
+    for (const auto& child : _children) child->flushDamage();
 }
 
 }  // namespace platform

@@ -27,9 +27,10 @@ public:
     void render(Surface& surface, const Matrix& matrix) const override;
 
 protected:
-    Rectangle contentBounds() const override;
+    Rectangle measure() const override;
     InteractiveObject* hitTest(Point point) override;
     void damageContent() override;
+    void flushDamage() override;
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> _children;

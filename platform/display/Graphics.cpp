@@ -27,12 +27,15 @@ void Graphics::drawEllipse(double left, double top, double width, double height)
 void Graphics::drawPath(Path path) {
     _layers.push_back({Figure({std::move(path), _pen.alpha, _pen.lineWidth}), _pen.color});
     _bounds.include(_layers.back().figure.bounds());
+    _owner.remeasure();
     _owner.damageContent();
 }
 
 void Graphics::render(Surface& surface, const Matrix& matrix, const ColorTransform& tint) const {
-    // This also turns away a matrix with NaN in it, which maps everything to nowhere.
-    if (!matrix.map(_bounds).intersects(surface.clip().toRectangle().grown(1))) return;
+    // A lone figure, such as a brush tip, is clipped away sooner than it could be tested.
+    if (_layers.size() > 1 &&
+        !matrix.map(_bounds).intersects(surface.clip().toRectangle().grown(1)))
+        return;
     for (const Layer& layer : _layers) {
         layer.figure.render(surface, matrix, tint.color.value_or(layer.color));
     }

@@ -25,6 +25,8 @@ public:
     void drawEllipse(double left, double top, double width, double height);
     void drawPath(Path path);
 
+    bool empty() const { return _layers.empty(); }
+
     /// The box around all figures, invisible ones too.
     const Rectangle& bounds() const { return _bounds; }
 

@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    Rectangle contentBounds() const override { return _graphics.bounds(); }
+    Rectangle measure() const override { return _graphics.bounds(); }
 
     Graphics _graphics{*this};
     Transform _transform{*this};

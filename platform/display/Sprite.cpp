@@ -3,12 +3,12 @@
 namespace platform {
 
 void Sprite::render(Surface& surface, const Matrix& matrix) const {
-    _graphics.render(surface, matrix, {});
+    if (!_graphics.empty()) _graphics.render(surface, matrix, {});
     DisplayObjectContainer::render(surface, matrix);
 }
 
-Rectangle Sprite::contentBounds() const {
-    Rectangle all = DisplayObjectContainer::contentBounds();
+Rectangle Sprite::measure() const {
+    Rectangle all = DisplayObjectContainer::measure();
     all.include(_graphics.bounds());
     return all;
 }
@@ -19,7 +19,7 @@ InteractiveObject* Sprite::hitTest(Point point) {
 }
 
 void Sprite::damageContent() {
-    if (!_graphics.bounds().nowhere()) damage(PixelRect::around(_graphics.bounds()));
+    if (!_graphics.empty()) damage(PixelRect::around(_graphics.bounds()));
     DisplayObjectContainer::damageContent();
 }
 

@@ -13,7 +13,7 @@ public:
     void render(Surface& surface, const Matrix& matrix) const override;
 
 protected:
-    Rectangle contentBounds() const override;
+    Rectangle measure() const override;
     InteractiveObject* hitTest(Point point) override;
     void damageContent() override;
 

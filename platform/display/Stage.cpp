@@ -14,7 +14,13 @@ void Stage::resize(int width, int height) {
     _damage.add({0, 0, width, height});
 }
 
+bool Stage::needsRepaint() {
+    flushDamage();
+    return !_damage.empty();
+}
+
 std::vector<PixelRect> Stage::repaint(const Raster<Pixel>& screen) {
+    flushDamage();
     std::vector<PixelRect> areas = _damage.take();
     for (const PixelRect& area : areas) {
         FlatSurface piece(screen, area);

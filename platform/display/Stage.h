@@ -32,7 +32,7 @@ public:
     /// Takes on a screen of this size, none of which is painted yet.
     void resize(int width, int height);
 
-    bool needsRepaint() const { return !_damage.empty(); }
+    bool needsRepaint();
 
     /// Brings up to date the `screen` that the last call painted, and says which areas changed.
     std::vector<PixelRect> repaint(const Raster<Pixel>& screen);

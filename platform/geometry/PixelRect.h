@@ -15,20 +15,23 @@ struct PixelPoint {
     bool operator==(const PixelPoint&) const = default;
 };
 
-/// A block of whole pixels, up to but without `right` and `bottom`.
+/// A block of whole pixels, up to but without `right` and `bottom`. Made without arguments it is
+/// empty, and grows from what it `include`s.
 struct PixelRect {
     /// Coordinates are cut off here: far beyond any bitmap, yet sums of them cannot overflow.
-    static constexpr double REACH = 1 << 28;
+    static constexpr int REACH = 1 << 28;
 
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    int left = REACH;
+    int top = REACH;
+    int right = -REACH;
+    int bottom = -REACH;
 
     /// The smallest block that holds `area`.
     static PixelRect around(const Rectangle& area) {
         if (area.nowhere()) return {};
-        const auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -REACH, REACH)); };
+        const auto pixel = [](double v) {
+            return static_cast<int>(std::clamp<double>(v, -REACH, REACH));
+        };
         return {pixel(std::floor(area.left())), pixel(std::floor(area.top())),
                 pixel(std::ceil(area.right())), pixel(std::ceil(area.bottom()))};
     }
@@ -55,9 +58,10 @@ struct PixelRect {
 
     /// Grows to hold `other`, which must not be empty.
     void include(const PixelRect& other) {
-        *this = empty() ? other
-                        : PixelRect{std::min(left, other.left), std::min(top, other.top),
-                                    std::max(right, other.right), std::max(bottom, other.bottom)};
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
     }
 };
 

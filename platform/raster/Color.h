@@ -18,8 +18,7 @@ constexpr std::uint32_t ALPHA_BITS = 0xFF000000;
 
 /// a × b / 255, rounded. Sixteen bits suffice, which lets a compiler do many at a time.
 constexpr std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
-    const auto product = static_cast<std::uint16_t>(a * b + 128);
-    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(product + (product >> 8)) >> 8);
+    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(a * b + 127) / 255);
 }
 
 constexpr Pixel premultiplied(std::uint32_t argb) {

@@ -1,6 +1,5 @@
 #include "platform/raster/Figure.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,16 +8,22 @@
 namespace platform {
 namespace {
 
-/// A coordinate rounded to the rasteriser's precision, 1/256 of a pixel, and taken apart.
+constexpr int STEPS_PER_PIXEL = 256;
+
+/// A coordinate rounded to the rasteriser's precision and taken apart.
 struct Split {
     int pixel;
-    double fraction;
+    int fraction;  // in steps
 };
 
 Split split(double coordinate) {
-    const std::int64_t steps =
-        std::llrint(std::clamp(coordinate, -PixelRect::REACH, PixelRect::REACH) * 256);
-    return {static_cast<int>(steps >> 8), static_cast<double>(steps & 255) / 256};
+    // What is out of reach, NaN too, goes to a place far from any surface.
+    if (!(std::abs(coordinate) < PixelRect::REACH)) {
+        return {std::signbit(coordinate) ? -PixelRect::REACH : PixelRect::REACH, 0};
+    }
+    const std::int64_t steps = std::llrint(coordinate * STEPS_PER_PIXEL);
+    const std::int64_t fraction = steps & (STEPS_PER_PIXEL - 1);
+    return {static_cast<int>((steps - fraction) / STEPS_PER_PIXEL), static_cast<int>(fraction)};
 }
 
 /// The pixels that make up `box`, unless one of its edges cuts through pixels.
@@ -55,11 +60,13 @@ void Figure::render(Surface& surface, const Matrix& matrix, Color color) const {
                   {x.pixel, y.pixel}, color);
 }
 
-const Stamp& Figure::stampFor(const Matrix& matrix) const {
+const Stamp& Figure::stampFor(const Fit& fit) const {
     for (const Rasterised& known : _cache) {
-        if (known.matrix == matrix) return known.stamp;
+        if (known.fit == fit) return known.stamp;
     }
-    _cache.push_back({matrix, Stamp(_outline, matrix)});
+    const Matrix matrix{fit.scaleX, fit.scaleY, 1.0 * fit.offsetX / STEPS_PER_PIXEL,
+                        1.0 * fit.offsetY / STEPS_PER_PIXEL};
+    _cache.push_back({fit, Stamp(_outline, matrix)});
     return _cache.back().stamp;
 }
 

@@ -15,16 +15,23 @@ public:
 
     const Rectangle& bounds() const { return _bounds; }
 
-    /// The matrix must hold no NaN.
     void render(Surface& surface, const Matrix& matrix, Color color) const;
 
 private:
+    /// All that a stamp depends on. The offsets are fractions of a pixel.
+    struct Fit {
+        double scaleX, scaleY;
+        int offsetX, offsetY;
+
+        bool operator==(const Fit&) const = default;
+    };
+
     struct Rasterised {
-        Matrix matrix;
+        Fit fit;
         Stamp stamp;
     };
 
-    const Stamp& stampFor(const Matrix& matrix) const;
+    const Stamp& stampFor(const Fit& fit) const;
 
     Outline _outline;
     Rectangle _bounds;

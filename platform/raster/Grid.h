@@ -5,7 +5,8 @@
 /// The squares into which bitmaps and the screen's damage are divided.
 namespace platform::grid {
 
-constexpr int CELL_SIDE = 64;
+constexpr int CELL_BITS = 6;
+constexpr int CELL_SIDE = 1 << CELL_BITS;
 
 /// A square, by its column and row.
 struct Cell {
@@ -19,9 +20,9 @@ struct Cell {
 
 /// The columns and rows that `area` reaches into. It must lie right of and below the origin.
 inline PixelRect span(const PixelRect& area) {
-    if (area.empty()) return {};
-    return {area.left / CELL_SIDE, area.top / CELL_SIDE, (area.right - 1) / CELL_SIDE + 1,
-            (area.bottom - 1) / CELL_SIDE + 1};
+    if (area.empty()) return {0, 0, 0, 0};
+    return {area.left >> CELL_BITS, area.top >> CELL_BITS, ((area.right - 1) >> CELL_BITS) + 1,
+            ((area.bottom - 1) >> CELL_BITS) + 1};
 }
 
 /// Calls `visit(cell, piece)` for each piece that the grid cuts `area` into.

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/raster/SizeError.h"
@@ -63,6 +64,7 @@ Stamp::Stamp(const Outline& outline, const Matrix& matrix)
     cairo_translate(cairo.get(), matrix.tx - _area.left, matrix.ty - _area.top);
     cairo_scale(cairo.get(), matrix.scaleX, matrix.scaleY);
     ink(cairo.get(), outline);
+    _crisp = std::ranges::all_of(_samples, [](Coverage c) { return c == 0 || c == 255; });
 }
 
 }  // namespace platform

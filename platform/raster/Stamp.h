@@ -30,6 +30,9 @@ public:
     /// The pixels that the stamp touches.
     const PixelRect& area() const { return _area; }
 
+    /// Whether it covers every pixel either wholly or not at all.
+    bool crisp() const { return _crisp; }
+
     /// The area and its margins.
     Raster<const Coverage> coverage() const {
         return {_samples.data(),
@@ -40,6 +43,7 @@ public:
 private:
     PixelRect _area;
     int _stride = 0;
+    bool _crisp = true;
     std::vector<Coverage> _samples;
 };
 

@@ -12,22 +12,31 @@ constexpr std::size_t SAMPLES = std::size_t{grid::CELL_SIDE} * grid::CELL_SIDE;
 constexpr int BLOCK = Stamp::MARGIN;
 static_assert(grid::CELL_SIDE % BLOCK == 0);
 
-/// The inner loop of painting. Its fixed length and its local copy, which nothing can overlap, let
-/// the compiler turn it into a handful of vector instructions on any processor.
-void coverBlock(Coverage* target, const Coverage* source) {
-    std::array<Coverage, BLOCK> block;
-    for (int i = 0; i < BLOCK; ++i) {
-        block[i] = source[i] + multiply(target[i], 255 - source[i]);
+/// The inner loop of painting. It works in whole blocks; where one juts out of the stamp, it meets
+/// the stamp's empty margin. The fixed length and the local copy, which nothing can overlap, let
+/// the compiler turn a block into a few vector instructions on any processor.
+template <class Combine>
+void cover(Raster<Coverage> target, Raster<const Coverage> source, PixelRect piece,
+           Combine combine) {
+    for (int x = piece.left & -BLOCK; x < piece.right; x += BLOCK) {
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            Coverage* below = target.at(x, y);
+            const Coverage* above = source.at(x, y);
+            std::array<Coverage, BLOCK> block;
+            for (int i = 0; i < BLOCK; ++i) block[i] = combine(above[i], below[i]);
+            std::memcpy(below, block.data(), BLOCK);
+        }
     }
-    std::memcpy(target, block.data(), BLOCK);
 }
 
-/// Works in whole blocks: where one juts out of the stamp it meets the stamp's empty margin.
-void cover(const Raster<Coverage> target, const Raster<const Coverage> source, PixelRect piece) {
-    for (int x = piece.left - piece.left % BLOCK; x < piece.right; x += BLOCK) {
-        for (int y = piece.top; y < piece.bottom; ++y) coverBlock(target.at(x, y), source.at(x, y));
-    }
-}
+constexpr auto OVER = [](Coverage above, Coverage below) -> Coverage {
+    return above + multiply(below, 255 - above);
+};
+
+/// Gives the same as `OVER` where `above` is 0 or 255.
+constexpr auto CRISPLY_OVER = [](Coverage above, Coverage below) -> Coverage {
+    return above | below;
+};
 
 }  // namespace
 
@@ -51,12 +60,15 @@ void Tile::press(const Stamp& stamp, PixelPoint at, Color color, const PixelRect
         _color = color;
         _coverage.resize(SAMPLES);
     }
-    if (_pixels.empty() && color == _color) {
-        cover(rasterOf(_coverage.data()), stamp.coverage().moved(at), piece);
-        _painted.include(piece);
+    const Raster<const Coverage> coverage = stamp.coverage().moved(at);
+    if (!_pixels.empty() || color != _color) {
+        composite(Stencil{color, coverage}, pixels(), piece);
+    } else if (stamp.crisp()) {
+        cover(rasterOf(_coverage.data()), coverage, piece, CRISPLY_OVER);
     } else {
-        blend(Stencil{color, stamp.coverage().moved(at)}, piece);
+        cover(rasterOf(_coverage.data()), coverage, piece, OVER);
     }
+    _painted.include(piece);
 }
 
 void Tile::blend(const Paint& paint, const PixelRect& piece) {

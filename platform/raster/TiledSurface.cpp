@@ -5,14 +5,6 @@
 #include "platform/raster/SizeError.h"
 
 namespace platform {
-namespace {
-
-int keyOf(grid::Cell cell) {
-    constexpr int MOST_COLUMNS = SizeError::LONGEST_SIDE / grid::CELL_SIDE + 1;
-    return cell.row * MOST_COLUMNS + cell.column;
-}
-
-}  // namespace
 
 TiledSurface::TiledSurface(int width, int height, AreaListener changed)
     : Surface({0, 0, width, height}), _changed(std::move(changed)) {
@@ -23,17 +15,17 @@ template <class Edit>
 void TiledSurface::edit(const PixelRect& area, Edit editPiece) {
     const PixelRect inside = area.clipped(clip());
     if (inside.empty()) return;
-    grid::cut(inside, [&](grid::Cell cell, const PixelRect& piece) {
-        editPiece(_tiles.try_emplace(keyOf(cell), cell).first->second, piece);
-    });
-    _changed(inside);
+    grid::cut(inside,
+              [&](grid::Cell cell, const PixelRect& piece) { editPiece(findOrMake(cell), piece); });
+    noteChange(inside);
 }
 
 void TiledSurface::blend(const Paint& paint, const PixelRect& area) {
     edit(area, [&](Tile& tile, const PixelRect& piece) { tile.blend(paint, piece); });
 }
 
-void TiledSurface::press(const Stamp& stamp, PixelPoint at, Color color) {
+// Every dab comes through here; inlining all that it calls makes one a quarter cheaper.
+[[gnu::flatten]] void TiledSurface::press(const Stamp& stamp, PixelPoint at, Color color) {
     edit(stamp.area().moved(at),
          [&](Tile& tile, const PixelRect& piece) { tile.press(stamp, at, color, piece); });
 }
@@ -47,17 +39,17 @@ void TiledSurface::fill(Pixel pixel, const PixelRect& area) {
 }
 
 void TiledSurface::erase(const PixelRect& area) {
-    for (auto next = _tiles.begin(); next != _tiles.end();) {
-        const auto entry = next++;
-        Tile& tile = entry->second;
-        const PixelRect piece = tile.painted().clipped(area);
-        if (piece.empty()) continue;
-        if (piece == tile.painted()) {
-            _tiles.erase(entry);
-        } else {
-            tile.fill(0, piece);
+    for (auto& row : _rows) {
+        for (auto& tile : row) {
+            const PixelRect piece = tile ? tile->painted().clipped(area) : PixelRect{};
+            if (piece.empty()) continue;
+            if (piece == tile->painted()) {
+                tile.reset();
+            } else {
+                tile->fill(0, piece);
+            }
+            _changed(piece);
         }
-        _changed(piece);
     }
 }
 
@@ -68,29 +60,52 @@ std::uint32_t TiledSurface::argbAt(PixelPoint point) const {
 }
 
 void TiledSurface::showOn(Surface& other, PixelPoint at) const {
-    const auto show = [&](const Tile& tile) {
-        other.blend(tile.paint(at), tile.painted().moved(at));
-    };
-
-    // Go through the tiles that exist or the cells that are wanted, whichever are fewer.
-    const PixelRect wanted = other.clip().moved({-at.x, -at.y}).clipped(clip());
-    const PixelRect cells = grid::span(wanted);
-    if (std::ssize(_tiles) < std::ptrdiff_t{cells.width()} * cells.height()) {
-        for (const auto& [key, tile] : _tiles) show(tile);
-    } else {
-        grid::cut(wanted, [&](grid::Cell cell, const PixelRect& /*piece*/) {
-            if (const Tile* tile = find(cell)) show(*tile);
-        });
+    const PixelRect cells = grid::span(other.clip().moved({-at.x, -at.y}).clipped(clip()));
+    for (int row = cells.top; row < cells.bottom && row < std::ssize(_rows); ++row) {
+        const auto& tiles = _rows[row];
+        for (int column = cells.left; column < cells.right && column < std::ssize(tiles);
+             ++column) {
+            if (const auto& tile = tiles[column])
+                other.blend(tile->paint(at), tile->painted().moved(at));
+        }
     }
 }
 
 void TiledSurface::forEachPaintedArea(const AreaListener& visit) const {
-    for (const auto& [key, tile] : _tiles) visit(tile.painted());
+    for (const auto& row : _rows) {
+        for (const auto& tile : row) {
+            if (tile) visit(tile->painted());
+        }
+    }
+}
+
+void TiledSurface::flushChanges() {
+    if (!_unreported.empty()) _changed(std::exchange(_unreported, {}));
+}
+
+/// Dabs come in runs, a pixel apart, so changes that lie close together are reported as one.
+void TiledSurface::noteChange(const PixelRect& area) {
+    PixelRect run = _unreported;
+    run.include(area);
+    if (run.width() > grid::CELL_SIDE || run.height() > grid::CELL_SIDE) {
+        flushChanges();
+        run = area;
+    }
+    _unreported = run;
 }
 
 const Tile* TiledSurface::find(grid::Cell cell) const {
-    const auto entry = _tiles.find(keyOf(cell));
-    return entry == _tiles.end() ? nullptr : &entry->second;
+    if (cell.row >= std::ssize(_rows) || cell.column >= std::ssize(_rows[cell.row])) return nullptr;
+    return _rows[cell.row][cell.column].get();
+}
+
+Tile& TiledSurface::findOrMake(grid::Cell cell) {
+    if (cell.row >= std::ssize(_rows)) _rows.resize(cell.row + 1);
+    auto& row = _rows[cell.row];
+    if (cell.column >= std::ssize(row)) row.resize(cell.column + 1);
+    auto& tile = row[cell.column];
+    if (!tile) tile = std::make_unique<Tile>(cell);
+    return *tile;
 }
 
 }  // namespace platform

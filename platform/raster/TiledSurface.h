@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 #include "platform/raster/Surface.h"
 #include "platform/raster/Tile.h"
@@ -15,7 +16,8 @@ class TiledSurface final : public Surface {
 public:
     using AreaListener = std::function<void(const PixelRect&)>;
 
-    /// `changed` hears of every area that is written to. Throws `SizeError` for a bad size.
+    /// `changed` hears of every area that is written to, at the latest in `flushChanges`.
+    /// Throws `SizeError` for a bad size.
     TiledSurface(int width, int height, AreaListener changed);
 
     void blend(const Paint& paint, const PixelRect& area) override;
@@ -33,14 +35,20 @@ public:
     /// Names areas that together hold all that is painted.
     void forEachPaintedArea(const AreaListener& visit) const;
 
+    void flushChanges();
+
 private:
     template <class Edit>
     void edit(const PixelRect& area, Edit editPiece);
+    void noteChange(const PixelRect& area);
     void erase(const PixelRect& area);
     const Tile* find(grid::Cell cell) const;
+    Tile& findOrMake(grid::Cell cell);
 
-    std::unordered_map<int, Tile> _tiles;
+    /// By row, then by column; each list reaches only as far as its last tile has needed it to.
+    std::vector<std::vector<std::unique_ptr<Tile>>> _rows;
     AreaListener _changed;
+    PixelRect _unreported;
 };
 
 }  // namespace platform
