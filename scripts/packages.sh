@@ -3,6 +3,7 @@
 
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libcairo2-dev libpixman-1-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
+BENCH_PACKAGES=(libbenchmark-dev)
 LINT_PACKAGES=(git clang-format clang-tidy)
 
 install_missing() {
