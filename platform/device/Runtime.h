@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/device/NativeApplication.h"
 #include "platform/device/World.h"
+#include "platform/input/MultitouchInputMode.h"
 #include "platform/time/TimerQueue.h"
 
 namespace platform {
@@ -20,10 +22,14 @@ public:
     const World& world() const { return _world; }
     Instant now() const { return _world.clock(); }
     TimerQueue& timers() { return _timers; }
+    NativeApplication& application() { return _application; }
+
+    MultitouchInputMode inputMode = MultitouchInputMode::NONE;
 
 private:
     World _world;
     TimerQueue _timers;
+    NativeApplication _application;
     Runtime* _previous;
 };
 

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
+#include "platform/device/DeviceFacts.h"
+#include "platform/media/Camera.h"
 #include "platform/time/Instant.h"
 
 namespace platform {
@@ -17,6 +20,8 @@ RandomSource freshRandomSource();
 struct World {
     std::function<Instant()> clock = [] { return std::chrono::steady_clock::now(); };
     RandomSource random = freshRandomSource();
+    DeviceFacts device;
+    std::shared_ptr<Camera> camera;  // null where there is none
 };
 
 }  // namespace platform

@@ -14,9 +14,9 @@ void DisplayObject::height(double value) {
     if (unscaled > 0) scaleY(value / unscaled);
 }
 
-Stage* DisplayObject::stage() const {
-    DisplayObjectContainer* root = _parent;
-    while (root && root->_parent) root = root->_parent;
+Stage* DisplayObject::stage() {
+    DisplayObject* root = this;
+    while (root->_parent) root = root->_parent;
     return dynamic_cast<Stage*>(root);
 }
 
@@ -57,7 +57,7 @@ void DisplayObject::place(double Matrix::*property, double value) {
     _parent->remeasure();
 }
 
-Point DisplayObject::mouse() const {
+Point DisplayObject::mouse() {
     Matrix toStage;
     for (const DisplayObject* object = this; object->_parent; object = object->_parent) {
         toStage = toStage.then(object->_matrix);

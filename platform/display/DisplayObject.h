@@ -34,16 +34,14 @@ public:
     Rectangle bounds() const { return _matrix.map(contentBounds()); }
 
     /// The pointer's position in this object's coordinates. The object must be on a stage.
-    double mouseX() const { return mouse().x; }
-    double mouseY() const { return mouse().y; }
+    double mouseX() { return mouse().x; }
+    double mouseY() { return mouse().y; }
 
     /// A hint that the object seldom changes. Only damage is repainted anyway, so it is not needed.
     void cacheAsBitmapMatrix(const Matrix& /*hint*/) {}
 
-    DisplayObjectContainer* parent() const { return _parent; }
-
-    /// Null unless the object is on a stage.
-    Stage* stage() const;
+    /// Null unless the object is a stage or on one.
+    Stage* stage();
 
     /// Renders what the object shows, placed by `matrix` alone.
     virtual void render(Surface& surface, const Matrix& matrix) const = 0;
@@ -82,7 +80,7 @@ private:
     friend class Transform;
 
     void place(double Matrix::*property, double value);
-    Point mouse() const;
+    Point mouse();
 
     DisplayObjectContainer* _parent = nullptr;
     Matrix _matrix;

@@ -8,14 +8,14 @@
 namespace platform {
 namespace {
 
-using Image = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
 
-Image own(pixman_image_t* image) {
+PixmanImage own(pixman_image_t* image) {
     if (!image) throw std::bad_alloc();
     return {image, pixman_image_unref};
 }
 
-Image flatImage(Color color) {
+PixmanImage flatImage(Color color) {
     const auto channel = [&](int shift) {
         return static_cast<std::uint16_t>(((color >> shift) & 0xFF) * 0x101);
     };
@@ -24,7 +24,7 @@ Image flatImage(Color color) {
 }
 
 template <class Sample>
-Image imageOf(const Raster<Sample>& raster) {
+PixmanImage imageOf(const Raster<Sample>& raster) {
     constexpr int SAMPLE_SIZE = sizeof(Sample);
     // pixman has one pointer type for sources and targets; it does not write to a source.
     auto* bits =
@@ -34,10 +34,23 @@ Image imageOf(const Raster<Sample>& raster) {
                                         raster.stride * SAMPLE_SIZE));
 }
 
+PixmanImage imageOf(const Stretched& stretched) {
+    const PixelRect& from = stretched.pixels.area;
+    const PixelRect& to = stretched.area;
+    pixman_transform_t transform;
+    pixman_transform_init_scale(&transform, pixman_double_to_fixed(1.0 * from.width() / to.width()),
+                                pixman_double_to_fixed(1.0 * from.height() / to.height()));
+    PixmanImage image = imageOf(stretched.pixels);
+    pixman_image_set_transform(image.get(), &transform);
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);  // or the edges would fade out
+    return image;
+}
+
 }  // namespace
 
 void composite(const Paint& paint, const Raster<Pixel>& target, const PixelRect& area) {
-    const auto over = [&](const Image& source, pixman_image_t* mask, const PixelRect& place) {
+    const auto over = [&](const PixmanImage& source, pixman_image_t* mask, const PixelRect& place) {
         const int x = area.left - place.left;
         const int y = area.top - place.top;
         pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask, imageOf(target).get(), x, y, x,
@@ -48,6 +61,8 @@ void composite(const Paint& paint, const Raster<Pixel>& target, const PixelRect&
         over(flatImage(stencil->color), imageOf(stencil->coverage).get(), stencil->coverage.area);
     } else if (const auto* pixels = std::get_if<Raster<const Pixel>>(&paint)) {
         over(imageOf(*pixels), nullptr, pixels->area);
+    } else if (const auto* stretched = std::get_if<Stretched>(&paint)) {
+        over(imageOf(*stretched), nullptr, stretched->area);
     } else {
         over(flatImage(std::get<Color>(paint)), nullptr, area);
     }
