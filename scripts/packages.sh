@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # The Debian packages that each job needs, and a way to get those that are missing.
 
-RUN_PACKAGES=(g++ cmake ninja-build pkg-config libcairo2-dev libpixman-1-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev)
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config libcairo2-dev libpixman-1-dev
+  libsdl2-dev libv4l-dev libwayland-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libx11-dev libxss-dev libxtst-dev
+  xvfb xserver-xorg-core xserver-xorg-dev xserver-xorg-video-dummy)
 BENCH_PACKAGES=(libbenchmark-dev)
 LINT_PACKAGES=(git clang-format clang-tidy)
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+/// The connection to the X11 or Wayland display. SDL may be used for as long as this lives.
+class Desktop {
+public:
+    /// Throws if there is no display that a person could see.
+    Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
+
+    bool isX11() const { return _driver == "x11"; }
+
+    /// 0 without a touch screen; a touchpad is not one.
+    static int maxTouchPoints();
+
+private:
+    std::string _driver;
+};
+
+}  // namespace host
