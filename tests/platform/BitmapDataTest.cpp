@@ -45,7 +45,7 @@ TEST(Conversions, TruncateAndWrap) {
         {0x1p31, INT_MIN}, {-0x1p31 - 1, INT_MAX},
         {0x1p32 + 5.5, 5}, {0x1p63 + 2048, 2048},
         {-1e300, 0},       {NAN, 0},
-        {INFINITY, 0},     {-INFINITY, 0},
+        {INFINITY, 0},     {-HUGE_VAL, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(toInt32(c.value), c.expected) << c.value;
 }

@@ -4,8 +4,8 @@ using namespace platform;
 
 PixelRect Picture::boxOfAllBut(Color backdrop) const {
     PixelRect box;
-    for (int y = 0; y < _area.bottom; ++y) {
-        for (int x = 0; x < _area.right; ++x) {
+    for (int y = 0; y < area().bottom; ++y) {
+        for (int x = 0; x < area().right; ++x) {
             if (at(x, y) != backdrop) box.include({x, y, x + 1, y + 1});
         }
     }
@@ -13,7 +13,7 @@ PixelRect Picture::boxOfAllBut(Color backdrop) const {
 }
 
 testing::AssertionResult Picture::equals(const Picture& other, PixelRect within) const {
-    within = within.clipped(_area).clipped(other._area);
+    within = within.clipped(area()).clipped(other.area());
     for (int y = within.top; y < within.bottom; ++y) {
         for (int x = within.left; x < within.right; ++x) {
             if (at(x, y) == other.at(x, y)) continue;
