@@ -1,7 +1,7 @@
 #include "host/EventLoop.h"
 
-#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "platform/input/KeyboardEvent.h"
 
@@ -32,8 +32,9 @@ EventLoop::EventLoop(Runtime& runtime, Stage& stage, Window& window, CameraFeed&
 void EventLoop::run() {
     _window.refresh(_stage);
     while (true) {
+        sleep();
         // Input comes before timers: a move that waited in the queue still saves its stroke.
-        handleEvents(millisecondsToSleep());
+        handleEvents();
         if (_application.exiting()) return;
         _runtime.timers().tick(_runtime.now());
         _camera.deliver();
@@ -50,21 +51,27 @@ void EventLoop::requestQuit() {
     post(SDL_QUIT);
 }
 
-int EventLoop::millisecondsToSleep() {
-    constexpr int FOREVER = -1;
-    std::optional<Instant> due = _runtime.timers().nextDue();
-    if (_stage.needsRepaint()) due = std::min(due.value_or(Instant::max()), _pacer.nextFrame());
-    if (!due) return FOREVER;
-    const auto left = std::max(*due - _runtime.now(), Instant::duration::zero());
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+void EventLoop::sleep() {
+    // Nothing can be shown before the next frame, so until then events may as well gather in the
+    // queue: waking for each of ten fingers' moves costs more than painting them.
+    std::this_thread::sleep_for(_pacer.nextFrame() - _runtime.now());
+    SDL_PumpEvents();
+    if (_stage.needsRepaint() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+
+    if (const auto due = _runtime.timers().nextDue()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - _runtime.now());
+        if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+    } else {
+        SDL_WaitEvent(nullptr);
+    }
 }
 
-void EventLoop::handleEvents(int timeout) {
+void EventLoop::handleEvents() {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, timeout)) return;
-    do {
+    while (!_application.exiting() &&
+           SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         handle(event);
-    } while (!_application.exiting() && SDL_PollEvent(&event));
+    }
 }
 
 void EventLoop::handle(const SDL_Event& event) {

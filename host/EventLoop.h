@@ -24,8 +24,8 @@ public:
     static void requestQuit();
 
 private:
-    int millisecondsToSleep();
-    void handleEvents(int timeout);
+    void sleep();
+    void handleEvents();
     void handle(const SDL_Event& event);
     void onWindow(const SDL_WindowEvent& event);
     void onKey(const SDL_Keysym& key);

@@ -17,18 +17,17 @@ Bitmap::~Bitmap() {
 }
 
 void Bitmap::render(Surface& surface, const Matrix& matrix) const {
-    const PixelRect place = PixelRect::around(matrix.map(contentBounds()));
-    const PixelRect visible = place.clipped(surface.clip());
-    if (visible.empty()) return;
-    if (matrix == Matrix{1, 1, 1.0 * place.left, 1.0 * place.top}) {
-        _bitmapData->_surface.showOn(surface, {place.left, place.top});
+    if (matrix == Matrix{}) {
+        _bitmapData->_surface.showOn(surface);
     } else {
-        renderResampled(surface, matrix, visible);
+        renderResampled(surface, matrix);
     }
 }
 
-/// Gives each pixel of `area` the value of the buffer's pixel that lies under its centre.
-void Bitmap::renderResampled(Surface& surface, const Matrix& matrix, const PixelRect& area) const {
+/// Gives each pixel of the surface the value of the buffer's pixel that lies under its centre.
+void Bitmap::renderResampled(Surface& surface, const Matrix& matrix) const {
+    const PixelRect area = PixelRect::around(matrix.map(contentBounds())).clipped(surface.clip());
+    if (area.empty()) return;
     std::vector<Pixel> row(area.width());
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {

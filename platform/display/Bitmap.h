@@ -23,7 +23,7 @@ private:
     Rectangle measure() const override;
     void damageContent() override;
     void flushDamage() override;
-    void renderResampled(Surface& surface, const Matrix& matrix, const PixelRect& area) const;
+    void renderResampled(Surface& surface, const Matrix& matrix) const;
 
     std::shared_ptr<BitmapData> _bitmapData;
 };

@@ -40,9 +40,9 @@ constexpr auto CRISPLY_OVER = [](Coverage above, Coverage below) -> Coverage {
 
 }  // namespace
 
-Paint Tile::paint(PixelPoint at) const {
-    if (_pixels.empty()) return Stencil{_color, rasterOf(_coverage.data()).moved(at)};
-    return rasterOf(_pixels.data()).moved(at);
+Paint Tile::paint() const {
+    if (_pixels.empty()) return Stencil{_color, rasterOf(_coverage.data())};
+    return rasterOf(_pixels.data());
 }
 
 std::uint32_t Tile::argbAt(PixelPoint point) const {
@@ -56,10 +56,7 @@ std::uint32_t Tile::argbAt(PixelPoint point) const {
 }
 
 void Tile::press(const Stamp& stamp, PixelPoint at, Color color, const PixelRect& piece) {
-    if (_painted.empty()) {
-        _color = color;
-        _coverage.resize(SAMPLES);
-    }
+    if (_painted.empty()) beginWith(color);
     const Raster<const Coverage> coverage = stamp.coverage().moved(at);
     if (!_pixels.empty() || color != _color) {
         composite(Stencil{color, coverage}, pixels(), piece);
@@ -72,7 +69,16 @@ void Tile::press(const Stamp& stamp, PixelPoint at, Color color, const PixelRect
 }
 
 void Tile::blend(const Paint& paint, const PixelRect& piece) {
-    composite(paint, pixels(), piece);
+    const auto* stencil = std::get_if<Stencil>(&paint);
+    if (stencil && _painted.empty()) {
+        beginWith(stencil->color);
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            std::copy_n(stencil->coverage.at(piece.left, y), piece.width(),
+                        rasterOf(_coverage.data()).at(piece.left, y));
+        }
+    } else {
+        composite(paint, pixels(), piece);
+    }
     _painted.include(piece);
 }
 
@@ -82,6 +88,11 @@ void Tile::fill(Pixel pixel, const PixelRect& piece) {
         std::fill_n(target.at(piece.left, y), piece.width(), pixel);
     }
     _painted.include(piece);
+}
+
+void Tile::beginWith(Color color) {
+    _color = color;
+    _coverage.resize(SAMPLES);
 }
 
 Raster<Pixel> Tile::pixels() {

@@ -11,8 +11,8 @@ namespace platform {
 
 /// One grid cell of a bitmap, in the bitmap's coordinates; every `piece` must lie inside it.
 ///
-/// As long as it is only stamped in one colour, as a stroke's tiles are, it holds that colour and
-/// one byte of coverage for each pixel: a quarter of the memory, and of the work for a dab.
+/// As long as it has met only one stroke, it holds that stroke's colour and one
+/// byte of coverage for each pixel: a quarter of the memory, and of the work for a dab.
 class Tile {
 public:
     explicit Tile(grid::Cell cell) : _area(cell.area()) {}
@@ -20,8 +20,8 @@ public:
     /// Outside this the tile is transparent.
     const PixelRect& painted() const { return _painted; }
 
-    /// What the tile shows, shifted by `at`. Valid until the tile changes.
-    Paint paint(PixelPoint at) const;
+    /// What the tile shows. Valid until the tile changes.
+    Paint paint() const;
 
     /// 0xAARRGGBB, not premultiplied; 0 where the tile is transparent.
     std::uint32_t argbAt(PixelPoint point) const;
@@ -31,6 +31,8 @@ public:
     void fill(Pixel pixel, const PixelRect& piece);
 
 private:
+    void beginWith(Color color);
+
     /// Gives up the one-colour form, if the tile still has it.
     Raster<Pixel> pixels();
 

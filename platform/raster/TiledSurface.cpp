@@ -59,14 +59,12 @@ std::uint32_t TiledSurface::argbAt(PixelPoint point) const {
     return tile ? tile->argbAt(point) : 0;
 }
 
-void TiledSurface::showOn(Surface& other, PixelPoint at) const {
-    const PixelRect cells = grid::span(other.clip().moved({-at.x, -at.y}).clipped(clip()));
+void TiledSurface::showOn(Surface& other) const {
+    const PixelRect cells = grid::span(other.clip().clipped(clip()));
     for (int row = cells.top; row < cells.bottom && row < std::ssize(_rows); ++row) {
         const auto& tiles = _rows[row];
-        for (int column = cells.left; column < cells.right && column < std::ssize(tiles);
-             ++column) {
-            if (const auto& tile = tiles[column])
-                other.blend(tile->paint(at), tile->painted().moved(at));
+        for (int at = cells.left; at < cells.right && at < std::ssize(tiles); ++at) {
+            if (const auto& tile = tiles[at]) other.blend(tile->paint(), tile->painted());
         }
     }
 }

@@ -29,8 +29,8 @@ public:
     /// 0xAARRGGBB, not premultiplied; 0 where nothing is painted.
     std::uint32_t argbAt(PixelPoint point) const;
 
-    /// Lays this surface, shifted by `at`, over another one.
-    void showOn(Surface& other, PixelPoint at) const;
+    /// Lays this surface over another one.
+    void showOn(Surface& other) const;
 
     /// Names areas that together hold all that is painted.
     void forEachPaintedArea(const AreaListener& visit) const;
