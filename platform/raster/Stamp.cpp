@@ -64,7 +64,7 @@ Stamp::Stamp(const Outline& outline, const Matrix& matrix)
     cairo_translate(cairo.get(), matrix.tx - _area.left, matrix.ty - _area.top);
     cairo_scale(cairo.get(), matrix.scaleX, matrix.scaleY);
     ink(cairo.get(), outline);
-    _crisp = std::ranges::all_of(_samples, [](Coverage c) { return c == 0 || c == 255; });
+    _solid = std::ranges::count(_samples, 255) == std::ptrdiff_t{_area.width()} * _area.height();
 }
 
 }  // namespace platform

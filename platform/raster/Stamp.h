@@ -30,8 +30,8 @@ public:
     /// The pixels that the stamp touches.
     const PixelRect& area() const { return _area; }
 
-    /// Whether it covers every pixel either wholly or not at all.
-    bool crisp() const { return _crisp; }
+    /// Whether it covers every pixel of its area wholly.
+    bool solid() const { return _solid; }
 
     /// The area and its margins.
     Raster<const Coverage> coverage() const {
@@ -43,7 +43,7 @@ public:
 private:
     PixelRect _area;
     int _stride = 0;
-    bool _crisp = true;
+    bool _solid = false;
     std::vector<Coverage> _samples;
 };
 

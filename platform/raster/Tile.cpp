@@ -15,28 +15,31 @@ static_assert(grid::CELL_SIDE % BLOCK == 0);
 /// The inner loop of painting. It works in whole blocks; where one juts out of the stamp, it meets
 /// the stamp's empty margin. The fixed length and the local copy, which nothing can overlap, let
 /// the compiler turn a block into a few vector instructions on any processor.
-template <class Combine>
-void cover(Raster<Coverage> target, Raster<const Coverage> source, PixelRect piece,
-           Combine combine) {
+void cover(Raster<Coverage> target, Raster<const Coverage> source, PixelRect piece) {
     for (int x = piece.left & -BLOCK; x < piece.right; x += BLOCK) {
         for (int y = piece.top; y < piece.bottom; ++y) {
             Coverage* below = target.at(x, y);
             const Coverage* above = source.at(x, y);
             std::array<Coverage, BLOCK> block;
-            for (int i = 0; i < BLOCK; ++i) block[i] = combine(above[i], below[i]);
+            for (int i = 0; i < BLOCK; ++i)
+                block[i] = above[i] + multiply(below[i], 255 - above[i]);
             std::memcpy(below, block.data(), BLOCK);
         }
     }
 }
 
-constexpr auto OVER = [](Coverage above, Coverage below) -> Coverage {
-    return above + multiply(below, 255 - above);
-};
-
-/// Gives the same as `OVER` where `above` is 0 or 255.
-constexpr auto CRISPLY_OVER = [](Coverage above, Coverage below) -> Coverage {
-    return above | below;
-};
+/// Covers a piece wholly, with two runs in each row: one from either end. A run's length is the
+/// longest that fits of 32, 16, 8 and so on, and being known when compiling it takes no loop.
+template <int RUN = grid::CELL_SIDE / 2>
+void coverWholly(Raster<Coverage> target, PixelRect piece) {
+    if constexpr (RUN > 1) {
+        if (piece.width() < RUN) return coverWholly<RUN / 2>(target, piece);
+    }
+    for (int y = piece.top; y < piece.bottom; ++y) {
+        std::memset(target.at(piece.left, y), 255, RUN);
+        std::memset(target.at(piece.right - RUN, y), 255, RUN);
+    }
+}
 
 }  // namespace
 
@@ -60,10 +63,10 @@ void Tile::press(const Stamp& stamp, PixelPoint at, Color color, const PixelRect
     const Raster<const Coverage> coverage = stamp.coverage().moved(at);
     if (!_pixels.empty() || color != _color) {
         composite(Stencil{color, coverage}, pixels(), piece);
-    } else if (stamp.crisp()) {
-        cover(rasterOf(_coverage.data()), coverage, piece, CRISPLY_OVER);
+    } else if (stamp.solid()) {
+        coverWholly(rasterOf(_coverage.data()), piece);
     } else {
-        cover(rasterOf(_coverage.data()), coverage, piece, OVER);
+        cover(rasterOf(_coverage.data()), coverage, piece);
     }
     _painted.include(piece);
 }
