@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace host {
 
 /// The connection to the X11 or Wayland display. SDL may be used for as long as this lives.
@@ -13,13 +11,13 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop();
 
-    bool isX11() const { return _driver == "x11"; }
+    bool isX11() const { return _isX11; }
 
     /// 0 without a touch screen; a touchpad is not one.
     static int maxTouchPoints();
 
 private:
-    std::string _driver;
+    bool _isX11 = false;
 };
 
 }  // namespace host

@@ -17,7 +17,7 @@ Runtime* currentRuntime = nullptr;
 Runtime::Runtime(World world)
     : _world(std::move(world)), _previous(std::exchange(currentRuntime, this)) {
     // Each stroke frees tiles that the next one wants back. Left alone, the allocator hands them
-    // to the system in between, and faulting them in again takes a third of a stroke's time.
+    // to the system in between, and faulting them in again takes a quarter of a stroke's time.
     mallopt(M_TRIM_THRESHOLD, SPARE_HEAP_BYTES);
 }
 

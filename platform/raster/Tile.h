@@ -11,8 +11,8 @@ namespace platform {
 
 /// One grid cell of a bitmap, in the bitmap's coordinates; every `piece` must lie inside it.
 ///
-/// As long as it has met only one stroke, it holds that stroke's colour and one
-/// byte of coverage for each pixel: a quarter of the memory, and of the work for a dab.
+/// As long as all its paint has one colour, as in a stroke, it can hold that colour and one byte of
+/// coverage for each pixel: a quarter of the memory, and of the work for a dab.
 class Tile {
 public:
     explicit Tile(grid::Cell cell) : _area(cell.area()) {}

@@ -38,11 +38,12 @@ struct App {
     platform::InputRouter input{screen.stage};
 
 private:
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of std::function.
     App(const platform::DeviceFacts& device, std::shared_ptr<platform::Camera> camera, int width,
         int height)
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of std::function
         : runtime(
               {.random = seededRandom(COLOR_SEED), .device = device, .camera = std::move(camera)}),
           screen(width, height),
           menu(width, height) {}
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 };
