@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/media/Camera.h"
+#include "platform/device/Camera.h"
 
 namespace host {
 

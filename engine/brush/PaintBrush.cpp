@@ -4,7 +4,7 @@
 #include "engine/brush/strokes/PaintPenStroke.h"
 #include "engine/brush/strokes/PaintPngStroke.h"
 #include "engine/brush/strokes/PaintSquareStroke.h"
-#include "platform/basics/Math.h"
+#include "platform/device/Math.h"
 
 namespace com::jt::utils::quillpad::brush {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/device/MultitouchInputMode.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/device/World.h"
-#include "platform/input/MultitouchInputMode.h"
 #include "platform/time/TimerQueue.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/device/Camera.h"
 #include "platform/device/DeviceFacts.h"
-#include "platform/media/Camera.h"
 #include "platform/time/Instant.h"
 
 namespace platform {

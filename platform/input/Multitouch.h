@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/device/MultitouchInputMode.h"
 #include "platform/device/Runtime.h"
-#include "platform/input/MultitouchInputMode.h"
 
 /// The device's touch screen, and how its touches are delivered.
 namespace platform::Multitouch {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/device/Camera.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/media/Camera.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "FakeRuntime.h"
 #include "Recorder.h"
+#include "platform/device/Timer.h"
 #include "platform/display/Sprite.h"
-#include "platform/time/Timer.h"
 
 using namespace platform;
 using namespace std::chrono_literals;

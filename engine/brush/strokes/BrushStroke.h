@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/PointRef.h"
+#include "platform/device/Timer.h"
 #include "platform/display/Sprite.h"
-#include "platform/time/Timer.h"
 
 namespace com::jt::utils::quillpad::brush::strokes {
 

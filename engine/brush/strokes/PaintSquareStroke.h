@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/brush/strokes/TipStroke.h"
-#include "platform/basics/Math.h"
+#include "platform/device/Math.h"
 
 namespace com::jt::utils::quillpad::brush::strokes {
 

@@ -1,4 +1,4 @@
-#include "platform/media/Camera.h"
+#include "platform/device/Camera.h"
 
 #include "platform/device/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/time/Timer.h"
+#include "platform/device/Timer.h"
 
 #include "platform/device/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/basics/Math.h"
+#include "platform/device/Math.h"
 
 #include "platform/device/Runtime.h"
 
