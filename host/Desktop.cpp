@@ -53,14 +53,4 @@ Desktop::~Desktop() {
     SDL_Quit();
 }
 
-int Desktop::maxTouchPoints() {
-    // SDL does not tell how many fingers a screen follows. This is the usual number, not a limit.
-    constexpr int FINGERS = 10;
-    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
-        const SDL_TouchID device = SDL_GetTouchDevice(i);
-        if (SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT) return FINGERS;
-    }
-    return 0;
-}
-
 }  // namespace host

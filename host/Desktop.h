@@ -13,9 +13,6 @@ public:
 
     bool isX11() const { return _isX11; }
 
-    /// 0 without a touch screen; a touchpad is not one.
-    static int maxTouchPoints();
-
 private:
     bool _isX11 = false;
 };

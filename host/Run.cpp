@@ -38,7 +38,7 @@ void runOrThrow(std::string_view cpuArchitecture) {
     const auto camera = std::make_shared<platform::Camera>();
     platform::Runtime runtime({.device = {.screenResolutionX = 1.0 * screen.x,
                                           .screenResolutionY = 1.0 * screen.y,
-                                          .maxTouchPoints = Desktop::maxTouchPoints(),
+                                          .maxTouchPoints = window.maxTouchPoints(),
                                           .cpuArchitecture = std::string(cpuArchitecture)},
                                .camera = camera});
     platform::Stage stage(assets::STAGE);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/SdlError.h"
+#include "host/XInputProbe.h"
 
 namespace host {
 
@@ -35,6 +36,20 @@ Window::Window(const Desktop& desktop, const char* title) : _isX11(desktop.isX11
 platform::PixelPoint Window::screenResolution() const {
     const Point corner = toPixels({1.0 * _display.w, 1.0 * _display.h});
     return {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))};
+}
+
+int Window::maxTouchPoints() const {
+    // SDL does not tell how many fingers a screen follows. This is the usual number, not a limit.
+    constexpr int FINGERS = 10;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (isTouchScreen(SDL_GetTouchDevice(i))) return FINGERS;
+    }
+    return 0;
+}
+
+bool Window::isTouchScreen(SDL_TouchID device) const {
+    return SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT &&
+           (!_isX11 || xInputDelivers(*_window, device));
 }
 
 void Window::refresh(platform::Stage& stage) const {

@@ -18,6 +18,12 @@ public:
 
     platform::PixelPoint screenResolution() const;
 
+    /// 0 without a touch screen.
+    int maxTouchPoints() const;
+
+    /// A touchpad is not one, nor is a screen that is switched off or gone.
+    bool isTouchScreen(SDL_TouchID device) const;
+
     /// Sizes the stage to the window and marks all of it for repainting. Call it before the first
     /// frame, and whenever the window was resized or uncovered.
     void refresh(platform::Stage& stage) const;

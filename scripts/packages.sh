@@ -2,7 +2,7 @@
 # The Debian packages that each job needs, and a way to get those that are missing.
 
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libcairo2-dev libpixman-1-dev
-  libsdl2-dev libv4l-dev libwayland-dev)
+  libsdl2-dev libv4l-dev libwayland-dev libxi-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libx11-dev libxss-dev libxtst-dev
   xvfb xserver-xorg-core xserver-xorg-dev xserver-xorg-video-dummy)
 BENCH_PACKAGES=(libbenchmark-dev)
