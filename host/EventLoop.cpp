@@ -67,6 +67,7 @@ void EventLoop::sleep() {
 }
 
 void EventLoop::handleEvents() {
+    _input.cancelLostTouches();
     SDL_Event event;
     while (!_application.exiting() &&
            SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {

@@ -28,10 +28,7 @@ void InputRouter::mouseMove(Point at) {
 }
 
 void InputRouter::mouseUp(Point at) {
-    _stage.pointer(at);
-    const Press press = std::exchange(_mousePress, {});
-    receiverOf(press, at).dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP));
-    clickIfStillOn(press, at);
+    clickIfStillOn(releaseMouse(at), at);
 }
 
 void InputRouter::touchBegin(int id, Point at) {
@@ -54,17 +51,31 @@ void InputRouter::touchMove(int id, Point at) {
 }
 
 void InputRouter::touchEnd(int id, Point at) {
+    clickIfStillOn(releaseTouch(id, at), at);
+}
+
+void InputRouter::touchCancel(int id, Point at) {
+    releaseTouch(id, at);
+}
+
+InputRouter::Press InputRouter::releaseMouse(Point at) {
+    _stage.pointer(at);
+    Press press = std::exchange(_mousePress, {});
+    receiverOf(press, at).dispatchEvent(MouseEvent(MouseEvent::MOUSE_UP));
+    return press;
+}
+
+InputRouter::Press InputRouter::releaseTouch(int id, Point at) {
     if (id == _fingerAsMouse) {
         _fingerAsMouse.reset();
-        mouseUp(at);
-        return;
+        return releaseMouse(at);
     }
-    const Press press = std::move(_touchPresses[id]);
+    Press press = std::move(_touchPresses[id]);
     _touchPresses.erase(id);
     if (touchEventsWanted()) {
         receiverOf(press, at).dispatchEvent(TouchEvent(TouchEvent::TOUCH_END, id, at));
     }
-    clickIfStillOn(press, at);
+    return press;
 }
 
 /// What was pressed may be gone by now, like a stroke that was undone under the finger. Then the

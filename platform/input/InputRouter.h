@@ -24,9 +24,16 @@ public:
     void touchMove(int id, Point at);
     void touchEnd(int id, Point at);
 
+    /// Ends a touch that the user did not end: it is released, but clicks nothing.
+    void touchCancel(int id, Point at);
+
 private:
     /// The pressed object and the containers it was in then; empty if the press was not seen.
     using Press = std::vector<WeakRef<EventDispatcher>>;
+
+    /// These two give the press that they end.
+    Press releaseMouse(Point at);
+    Press releaseTouch(int id, Point at);
 
     EventDispatcher& receiverOf(const Press& press, Point at);
     void clickIfStillOn(const Press& press, Point at);

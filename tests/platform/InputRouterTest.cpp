@@ -90,3 +90,16 @@ TEST_F(Routing, WithoutTouchEventsTheFirstFingerIsTheMouseAndOthersStillClick) {
     EXPECT_THAT(onLeft.heard, ElementsAre("mouseDown", "mouseMove", "mouseUp", "click"));
     EXPECT_THAT(onRight.heard, ElementsAre("click"));
 }
+
+TEST_F(Routing, ACancelledTouchIsReleasedButClicksNothingInEitherMode) {
+    for (const auto mode : {MultitouchInputMode::NONE, MultitouchInputMode::TOUCH_POINT}) {
+        Multitouch::inputMode(mode);
+        router.touchBegin(1, ON_LEFT);
+        router.touchCancel(1, ON_LEFT);
+        router.touchBegin(2, ON_RIGHT);
+        router.touchEnd(2, ON_RIGHT);
+    }
+    EXPECT_THAT(onLeft.heard, ElementsAre("mouseDown", "mouseUp", "touchBegin", "touchEnd"));
+    EXPECT_THAT(onRight.heard,
+                ElementsAre("mouseDown", "mouseUp", "click", "touchBegin", "touchEnd", "click"));
+}
