@@ -4,7 +4,7 @@
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config libcairo2-dev libpixman-1-dev
   libsdl2-dev libv4l-dev libwayland-dev libxi-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libx11-dev libxss-dev libxtst-dev
-  xvfb xserver-xorg-core xserver-xorg-dev xserver-xorg-video-dummy)
+  xinput xvfb xserver-xorg-core xserver-xorg-dev xserver-xorg-video-dummy)
 BENCH_PACKAGES=(libbenchmark-dev)
 LINT_PACKAGES=(git clang-format clang-tidy)
 

@@ -11,7 +11,9 @@
 #include <cstdarg>
 #include <thread>
 
+#include "Picture.h"
 #include "Process.h"
+#include "ProgramInProcess.h"
 
 namespace {
 
@@ -117,6 +119,25 @@ TEST_F(Feed, NeverWaitsForADriverThatHangs) {
     feed->deliver();
     feed.reset();
     EXPECT_EQ(openedNode, 2);
+}
+
+TEST_F(Feed, ReachesTheCornerOfARealScreenWithNoInputToWakeTheProgram) {
+    const XServer x(XServer::xvfb(640, 480));
+    health = Health::HANGING;
+    const ProgramInProcess inkwell(x);
+    health = Health::GOOD;
+    health.notify_all();
+
+    ASSERT_TRUE(shows(x, {0, 0}, 0x010203));
+    EXPECT_TRUE(shows(x, {319, 0}, 0x040506));
+    EXPECT_TRUE(shows(x, {0, 239}, 0x070809));
+    EXPECT_TRUE(shows(x, {319, 239}, 0x0A0B0C));
+    EXPECT_EQ(x.colorAt({320, 239}), ORANGE);
+    EXPECT_EQ(x.colorAt({319, 240}), ORANGE);
+
+    // By now the events of the window's opening are over, and only the camera can wake the loop.
+    health = Health::UNPLUGGED;
+    EXPECT_TRUE(shows(x, {0, 0}, ORANGE));
 }
 
 // Node 0 captures nothing, node 1 is forbidden, and all others are cameras.

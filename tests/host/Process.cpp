@@ -23,10 +23,7 @@ std::string contentsOf(int file) {
 
 [[noreturn]] void become(std::vector<std::string> command, std::vector<std::string> environment) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
-        unsetenv(name);
-    // On a desktop's message bus the program would speak to the real screen saver.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    forgetDesktop();
     for (std::string& setting : environment) putenv(setting.data());
 
     std::vector<char*> arguments(command.size() + 1);
@@ -44,6 +41,13 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+void forgetDesktop() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(name);
+    // On a desktop's message bus the program would speak to the real screen saver.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 Process::Process(const std::vector<std::string>& command,

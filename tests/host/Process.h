@@ -10,6 +10,9 @@
 /// Polls until `condition` holds; false if it has not within a generous time.
 bool eventually(const std::function<bool()>& condition);
 
+/// Clears this process's environment of whatever leads to the user's own desktop.
+void forgetDesktop();
+
 /// A child process, which does not outlive this object or the test program.
 class Process {
 public:

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "MenuPlaces.h"
 #include "Picture.h"
@@ -14,13 +16,6 @@ using platform::Point;
 using testing::MatchesRegex;
 
 namespace {
-
-testing::AssertionResult shows(const XServer& server, Point at, Color color) {
-    if (eventually([&] { return server.colorAt(at) == color; })) return testing::AssertionSuccess();
-    return testing::AssertionFailure(testing::Message()
-                                     << "at " << at.x << ", " << at.y << " stays " << std::hex
-                                     << server.colorAt(at));
-}
 
 /// The program, up and showing. Whatever else a test does, it must end cleanly and in silence.
 /// The tests paint below y = 240, clear of any camera that the machine may have.
@@ -126,6 +121,24 @@ TEST(Program, TakesEachTapOnceFromAnyFingerAndFromTheMouse) {
     ASSERT_TRUE(shows(x, menu.markerOn(ERASER), MARKER_RED));
     EXPECT_EQ(x.colorAt({500, 300}), ORANGE);
     EXPECT_EQ(x.colorAt({200, 300}), BLACK);
+}
+
+TEST(Program, TakesNoMorePaintFromAFingerThatHasRestedForASecond) {
+    const TouchScreen screen(640, 480);
+    const XServer& x = screen.server();
+    const Program inkwell(x);
+    screen.tap(0, MenuPlaces(640, 480).on(PEN));
+    screen.down(0, {100, 300});
+    ASSERT_TRUE(shows(x, {100, 300}, BLACK));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    // However slow the program is, another finger's dab shows that it has caught up.
+    screen.tap(1, {400, 300});
+    ASSERT_TRUE(shows(x, {400, 300}, BLACK));
+    screen.move(0, {200, 300});
+    screen.tap(1, {500, 300});
+    ASSERT_TRUE(shows(x, {500, 300}, BLACK));
+    EXPECT_EQ(x.colorAt({150, 300}), ORANGE);
 }
 
 TEST(Program, RepaintsAfterBeingCoveredAndLeavesTheScreenSaverAlone) {

@@ -65,6 +65,25 @@ void TouchScreen::tap(int finger, platform::Point at) const {
     up(finger, at);
 }
 
+void TouchScreen::switchOff() const {
+    xinput("disable");
+}
+
+void TouchScreen::switchOn() {
+    xinput("enable");
+    close(_panel);  // the driver hung up when it was switched off
+    connect();
+}
+
+void TouchScreen::detach() const {
+    xinput("float");
+}
+
+void TouchScreen::xinput(const char* command) const {
+    Process xinput({"xinput", command, "panel"}, {_server->setting()});
+    if (xinput.exitStatus() != 0) throw std::runtime_error("xinput failed: " + xinput.errors());
+}
+
 void TouchScreen::writeConfiguration() const {
     std::ofstream(_folder / "xorg.conf") << R"(
 Section "ServerFlags"

@@ -19,7 +19,14 @@ public:
     void up(int finger, platform::Point at) const;
     void tap(int finger, platform::Point at) const;
 
+    void switchOff() const;
+    void switchOn();
+
+    /// Leaves the panel on, but attached to no pointer.
+    void detach() const;
+
 private:
+    void xinput(const char* command) const;
     void writeConfiguration() const;
     void connect();
     void touch(int type, int finger, platform::Point at) const;

@@ -135,3 +135,10 @@ bool XServer::screenSaverComesOn() const {
     });
     return saver.state == ScreenSaverOn;
 }
+
+testing::AssertionResult shows(const XServer& server, platform::Point at, platform::Color color) {
+    if (eventually([&] { return server.colorAt(at) == color; })) return testing::AssertionSuccess();
+    return testing::AssertionFailure(testing::Message()
+                                     << "at " << at.x << ", " << at.y << " stays " << std::hex
+                                     << server.colorAt(at));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     /// Throws if the server does not come up.
     explicit XServer(std::vector<std::string> command);
     ~XServer();
+
+    const std::string& name() const { return _name; }
 
     /// The environment setting that sends a program to this server.
     std::string setting() const { return "DISPLAY=" + _name; }
@@ -49,3 +53,6 @@ private:
     std::string _name;
     std::unique_ptr<Connection> _x;
 };
+
+/// Waits for a pixel to take on a colour.
+testing::AssertionResult shows(const XServer& server, platform::Point at, platform::Color color);
