@@ -97,6 +97,14 @@ TEST_P(StartedWithPanel, AFingerWhoseLiftIsLostClicksNothingAndBlocksNobody) {
     }
 }
 
+TEST_P(StartedWithPanel, AFingerThatOnlyKeepsStillIsNotLost) {
+    screen.down(0, menu.on(ERASER));
+    screen.tap(1, menu.on(SMALL_BRUSH));
+    ASSERT_TRUE(shows(x, menu.markerOn(SMALL_BRUSH), MARKER_RED));
+    screen.up(0, menu.on(ERASER));
+    EXPECT_TRUE(shows(x, menu.markerOn(ERASER), MARKER_RED));
+}
+
 TEST_P(StartedWithPanel, AFingerOnAPanelThatIsSwitchedOffClicksNothing) {
     screen.tap(0, {100, 300});
     screen.down(0, menu.on(CLEAR));
